@@ -1,0 +1,3 @@
+#include "forms/mb428/TaxForm_MB_Tax_tab2.h"
+
+void TaxForm_MB_Tax_tab2::InitFieldMaps() {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "forms/common/FormPage.h"
+#include "ui_TaxForm_MB_Tax_tab3.h"
+
+// Draft.
+class TaxForm_MB_Tax_tab3 : public FormPage<Ui_TaxForm_MB_Tax_tab3>
+{
+    Q_OBJECT
+
+public:
+    using FormPage::FormPage;
+
+    void InitFieldMaps() override;
+};

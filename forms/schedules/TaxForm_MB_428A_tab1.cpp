@@ -1,0 +1,3 @@
+#include "forms/schedules/TaxForm_MB_428A_tab1.h"
+
+void TaxForm_MB_428A_tab1::InitFieldMaps() {}

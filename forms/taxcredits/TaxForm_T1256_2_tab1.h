@@ -1,0 +1,15 @@
+#pragma once
+
+#include "forms/common/FormPage.h"
+#include "ui_TaxForm_T1256_2_tab1.h"
+
+// Draft.
+class TaxForm_T1256_2_tab1 : public FormPage<Ui_TaxForm_T1256_2_tab1>
+{
+    Q_OBJECT
+
+public:
+    using FormPage::FormPage;
+
+    void InitFieldMaps() override;
+};

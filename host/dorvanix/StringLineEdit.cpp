@@ -1,0 +1,24 @@
+#include "dorvanix/StringLineEdit.h"
+
+void StringLineEdit::ShowValue(const QString& value)
+{
+    if (value != text()) {
+        setText(value);
+        setCursorPosition(0);
+    }
+    m_shownText = text();
+}
+
+std::optional<QString> StringLineEdit::TakeEntry()
+{
+    if (text() == m_shownText)
+        return std::nullopt;
+    m_shownText = text();
+    return m_shownText;
+}
+
+// Narrower than Qt's default, so that a box for a year does not widen a column of amounts.
+QSize StringLineEdit::sizeHint() const
+{
+    return {fontMetrics().horizontalAdvance("999 999 999 "), QLineEdit::sizeHint().height()};
+}

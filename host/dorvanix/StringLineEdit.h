@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+
+class StringLineEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    void ShowValue(const QString& value);
+    // The text typed since the value was shown, if any. A value that the box can show only in part is no entry.
+    std::optional<QString> TakeEntry();
+
+    QSize sizeHint() const override;
+
+private:
+    QString m_shownText;
+};

@@ -1,0 +1,84 @@
+#include "dorvanix/StyledDateEdit.h"
+
+#include "dorvanix/Refusal.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    // The minimum date stands for none and shows as the special text.
+    setSpecialValueText(" ");
+    setDate(minimumDate());
+    setFocusPolicy(Qt::StrongFocus);
+
+    // Qt would edit year, month and day one by one, and a blank box has none of them.
+    lineEdit()->disconnect(this);
+    connect(this, &QDateEdit::dateChanged, this, [this] { ClearRefusal(*this); });
+}
+
+void StyledDateEdit::ShowValue(const QDate& value)
+{
+    if (value != Value())
+        setDate(value.isValid() ? value : minimumDate());
+}
+
+void StyledDateEdit::TakeEntry()
+{
+    if (!lineEdit()->isModified())
+        return;
+    lineEdit()->setModified(false);
+    const QDate entry = Parse(text().trimmed());
+    if (entry.isValid())
+        ClearRefusal(*this);
+    else
+        ShowRefusal(*this, tr("\"%1\" is not a date. Type it like 2020/12/31.").arg(text().trimmed().toHtmlEscaped()));
+    setDate(entry.isValid() ? entry : date());
+}
+
+QDate StyledDateEdit::Parse(const QString& text) const
+{
+    if (text.isEmpty())
+        return minimumDate();
+    for (const char* format : {"yyyy/M/d", "yyyy-M-d", "yyyyMMdd"}) {
+        const QDate date = QDate::fromString(text, format);
+        if (date > minimumDate())
+            return date;
+    }
+    return {};
+}
+
+void StyledDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        TakeEntry();
+    else
+        lineEdit()->event(event);
+}
+
+void StyledDateEdit::focusInEvent(QFocusEvent* event)
+{
+    QDateEdit::focusInEvent(event);
+    lineEdit()->selectAll();
+}
+
+void StyledDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    TakeEntry();
+    QDateEdit::focusOutEvent(event);
+}
+
+void StyledDateEdit::mousePressEvent(QMouseEvent* event)
+{
+    TakeEntry();
+    QDateEdit::mousePressEvent(event);
+    // The calendar of a blank box opens on this month, not on the minimum date.
+    if (!Value().isValid() && calendarPopup())
+        calendarWidget()->showToday();
+}
+
+void StyledDateEdit::wheelEvent(QWheelEvent* event)
+{
+    event->ignore(); // the page scrolls instead
+}

@@ -1,0 +1,97 @@
+#include "mbtax/ReturnFile.h"
+
+#include "mbtax/JsonReader.h"
+#include "mbtax/JsonWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The adoption amount reaches Schedule MB(S11) one round late, and Schedule MB(S2) reaches MB428-A one round later.
+constexpr int kRounds = 3;
+
+// Hundreds of times the largest real file. It stops a device that never ends.
+constexpr qint64 kMaxFileSize = 16 << 20;
+
+[[noreturn]] void Fail(const QFileDevice& file)
+{
+    throw std::runtime_error(file.errorString().toStdString());
+}
+
+void SerializeReturns(Archive& archive, int count, const std::function<void(int index, bool inCouple)>& members)
+{
+    archive.Object({}, [&] {
+        archive.List("returns", count, [&](int length) {
+            if (length != 1 && length != 2)
+                archive.Fail({}, "must hold one return, or the two of a couple");
+            for (int index = 0; index < length; ++index)
+                archive.Object(Archive::Item(index), [&] { members(index, length == 2); });
+        });
+    });
+}
+
+} // namespace
+
+ReturnFile::ReturnFile(const QByteArray& json, ManagerFactory createManager)
+{
+    JsonReader reader(json);
+    SerializeReturns(reader, 0, [&](int, bool inCouple) {
+        m_returns.emplace_back(std::make_unique<TaxReturn>(createManager))->Load(reader, inCouple);
+    });
+    if (Count() == 2) {
+        Return(0).Marry(Return(1));
+        Return(1).Marry(Return(0));
+    }
+    Recalculate();
+}
+
+ReturnFile ReturnFile::Read(const QString& path, ManagerFactory createManager)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(file);
+    const QByteArray json = file.read(kMaxFileSize);
+    if (file.error() != QFile::NoError)
+        Fail(file);
+    if (json.size() == kMaxFileSize)
+        throw std::runtime_error("is too large to be a return file");
+    return {json, createManager};
+}
+
+void ReturnFile::Recalculate()
+{
+    for (int round = 0; round < kRounds; ++round)
+        CalcOneRound();
+}
+
+void ReturnFile::CalcOneRound()
+{
+    for (const auto step : {&TaxReturn::CalcPersonalAmounts, &TaxReturn::SyncWithSpouse, &TaxReturn::CalcCredits,
+                            &TaxReturn::CalcTax, &TaxReturn::CalcTuitionRebate}) {
+        for (const auto& taxReturn : m_returns)
+            std::invoke(step, *taxReturn);
+    }
+}
+
+void ReturnFile::Write(const QString& path)
+{
+    const QByteArray json = ToJson();
+    QSaveFile file(path);
+    // Without the flush, commit would not notice that the last of the buffer failed to reach the disk.
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush() || !file.commit())
+        Fail(file);
+}
+
+QString ReturnFile::Title(int index) const
+{
+    const QString name = m_returns[index]->FullName();
+    return QString("Return %1").arg(index + 1) + (name.isEmpty() ? "" : ": " + name);
+}
+
+QByteArray ReturnFile::Serialized(void (TaxReturn::*save)(Archive&))
+{
+    JsonWriter writer;
+    SerializeReturns(writer, Count(), [&](int index, bool) { std::invoke(save, Return(index), writer); });
+    return writer.Json();
+}
