@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_MB_Tax_tab3.h"
 
-// Draft.
+// Form MB428, page 3: Part C, lines 55 to 79.
 class TaxForm_MB_Tax_tab3 : public FormPage<Ui_TaxForm_MB_Tax_tab3>
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_MB_Credit_tab3.h"
 
-// Draft.
+// Form MB479, lines 31 to 41: the seniors' school tax rebate.
 class TaxForm_MB_Credit_tab3 : public FormPage<Ui_TaxForm_MB_Credit_tab3>
 {
     Q_OBJECT

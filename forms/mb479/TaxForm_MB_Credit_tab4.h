@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_MB_Credit_tab4.h"
 
-// Draft.
+// Form MB479, lines 42 to 59: the school tax credit for homeowners, rent assist and social assistance.
 class TaxForm_MB_Credit_tab4 : public FormPage<Ui_TaxForm_MB_Credit_tab4>
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_MB_428A_tab1.h"
 
-// Draft.
+// Form MB428-A, with its chart of dependent children.
 class TaxForm_MB_428A_tab1 : public FormPage<Ui_TaxForm_MB_428A_tab1>
 {
     Q_OBJECT

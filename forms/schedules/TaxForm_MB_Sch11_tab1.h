@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_MB_Sch11_tab1.h"
 
-// Draft.
+// Schedule MB(S11).
 class TaxForm_MB_Sch11_tab1 : public FormPage<Ui_TaxForm_MB_Sch11_tab1>
 {
     Q_OBJECT

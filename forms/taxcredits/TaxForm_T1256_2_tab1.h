@@ -3,7 +3,7 @@
 #include "forms/common/FormPage.h"
 #include "ui_TaxForm_T1256_2_tab1.h"
 
-// Draft.
+// Form T1256-2.
 class TaxForm_T1256_2_tab1 : public FormPage<Ui_TaxForm_T1256_2_tab1>
 {
     Q_OBJECT

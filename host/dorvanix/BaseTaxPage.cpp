@@ -47,7 +47,12 @@ void ShowAll(const QHash<Widget*, Field*>& fields)
 
 BaseTaxPage::BaseTaxPage(int pageIndex, CTaxData_Form* form, QWidget* parent)
     : QWidget(parent), m_pageIndex(pageIndex), m_form(form)
-{}
+{
+    // A greyed label, such as a fixed rate, is still to be read.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, Qt::darkGray);
+    setPalette(colours);
+}
 
 BaseTaxPage::BaseTaxPage(const char* name, CTaxData_Form* form, QWidget* parent) : BaseTaxPage(0, form, parent)
 {
@@ -59,6 +64,8 @@ void BaseTaxPage::Bind()
     InitFieldMaps();
     for (DoubleLineEdit* box : qAsConst(m_editFloatWidgets))
         connect(box, &DoubleLineEdit::worksheetRequested, this, &BaseTaxPage::ShowWorksheetEditDlg);
+    for (StyledDateEdit* box : qAsConst(m_dateWidgets))
+        connect(box, &StyledDateEdit::editingFinished, this, &BaseTaxPage::entryChecked);
     for (StringLineEdit* box : qAsConst(m_stringWidgets))
         box->setMaxLength(m_stringFields.value(box)->m_maxLength);
     GetDataFromDoc();
@@ -82,12 +89,14 @@ void BaseTaxPage::PutDataToDoc()
         TakeText(text);
     else if (auto* date = qobject_cast<StyledDateEdit*>(focusWidget()))
         date->TakeEntry();
+    emit entryChecked();
 }
 
 bool BaseTaxPage::CheckData()
 {
-    return std::none_of(m_editFloatWidgets.cbegin(), m_editFloatWidgets.cend(),
-                        [](const DoubleLineEdit* box) { return ShowsRefusal(*box); });
+    const auto refused = [](const QWidget* box) { return ShowsRefusal(*box); };
+    return std::none_of(m_editFloatWidgets.cbegin(), m_editFloatWidgets.cend(), refused) &&
+           std::none_of(m_dateWidgets.cbegin(), m_dateWidgets.cend(), refused);
 }
 
 void BaseTaxPage::ShowWorksheetEditDlg(int code)
@@ -114,6 +123,7 @@ QString BaseTaxPage::getWSDefaultTitle(int code)
 void BaseTaxPage::onFloatEditFinished()
 {
     TakeAmount(qobject_cast<DoubleLineEdit*>(sender()));
+    emit entryChecked();
 }
 
 void BaseTaxPage::onStringEditFinished()
@@ -141,7 +151,6 @@ void BaseTaxPage::TakeAmount(DoubleLineEdit* box)
 {
     if (const std::optional<double> entry = box->TakeEntry())
         Store(*m_editFloatFields.value(box), *entry);
-    emit entryChecked();
 }
 
 void BaseTaxPage::TakeText(StringLineEdit* box)

@@ -15,7 +15,6 @@ StyledDateEdit::StyledDateEdit(QWidget* parent) : QDateEdit(parent)
 
     // Qt would edit year, month and day one by one, and a blank box has none of them.
     lineEdit()->disconnect(this);
-    connect(this, &QDateEdit::dateChanged, this, [this] { ClearRefusal(*this); });
 }
 
 void StyledDateEdit::ShowValue(const QDate& value)
@@ -33,7 +32,7 @@ void StyledDateEdit::TakeEntry()
     if (entry.isValid())
         ClearRefusal(*this);
     else
-        ShowRefusal(*this, tr("\"%1\" is not a date. Type it like 2020/12/31.").arg(text().trimmed().toHtmlEscaped()));
+        ShowRefusal(*this, tr("Not a date, so the box keeps what it had. Type it like 2020/12/31."));
     setDate(entry.isValid() ? entry : date());
 }
 
@@ -51,14 +50,17 @@ QDate StyledDateEdit::Parse(const QString& text) const
 
 void StyledDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         TakeEntry();
-    else
+        emit editingFinished();
+    } else {
         lineEdit()->event(event);
+    }
 }
 
 void StyledDateEdit::focusInEvent(QFocusEvent* event)
 {
+    ClearRefusal(*this);
     QDateEdit::focusInEvent(event);
     lineEdit()->selectAll();
 }

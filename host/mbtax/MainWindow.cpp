@@ -34,14 +34,15 @@ QTreeWidgetItem* NewItem(const QString& text, std::size_t page)
 
 } // namespace
 
-MainWindow::MainWindow(const QString& path, ReturnFile& file) : m_path(path), m_file(file)
+MainWindow::MainWindow(const QString& path, ReturnFile& file)
+    : m_path(path), m_file(file), m_list(new QTreeWidget), m_stack(new QStackedWidget), m_totals(new QLabel),
+      m_messages(new QPlainTextEdit)
 {
     QFont body = QApplication::font();
     body.setPointSize(kBodyPointSize);
     QApplication::setFont(body);
     setWindowTitle(QFileInfo(path).fileName() + "[*] - mbtax");
     resize(kWindowSize);
-    LayOut();
 
     for (int index = 0; index < file.Count(); ++index) {
         QTreeWidgetItem* returnItem = NewItem(file.Title(index), m_pages.size());
@@ -50,6 +51,7 @@ MainWindow::MainWindow(const QString& path, ReturnFile& file) : m_path(path), m_
             AddForm(file.Return(index), form, *returnItem);
     }
     m_list->expandAll();
+    LayOut(); // only now, so that Tab goes from the list to the page and then to the messages
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &MainWindow::Choose);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &MainWindow::Save);
@@ -65,15 +67,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::LayOut()
 {
-    m_list = new QTreeWidget;
     m_list->setObjectName("pageList");
     m_list->setHeaderHidden(true);
     m_list->setIndentation(12);
     m_list->setFixedWidth(kListWidth);
-    m_stack = new QStackedWidget;
-    m_totals = new QLabel;
     m_totals->setObjectName("totals");
-    m_messages = new QPlainTextEdit;
     m_messages->setObjectName("messages");
     m_messages->setReadOnly(true);
     m_messages->setFixedHeight(kMessagesHeight);
@@ -139,13 +137,13 @@ void MainWindow::OnEdited(TaxReturn& taxReturn, const CTaxData_Form& form)
 void MainWindow::ShowResults()
 {
     TaxReturn& taxReturn = *CurrentPage().taxReturn;
-    m_totals->setText(tr("Manitoba tax: <b>%1</b> &emsp; Manitoba credits: <b>%2</b>")
+    m_totals->setText(tr("Manitoba tax: <b>%1</b> &nbsp; &nbsp; &nbsp; Manitoba credits: <b>%2</b>")
                           .arg(DoubleLineEdit::Format(taxReturn.T1().m_provincialTax, 2),
                                DoubleLineEdit::Format(taxReturn.T1().m_provincialCredits, 2)));
     QStringList lines;
     for (const Page& page : m_pages) {
         if (page.taxReturn == &taxReturn && !page.widget->CheckData())
-            lines.append(tr("Not taken: the red entry on %1 is not an amount.").arg(page.title));
+            lines.append(tr("Not taken: the red entry on %1 is not a valid amount or date.").arg(page.title));
     }
     const QString text = (lines + taxReturn.CollectMessages().Labelled()).join('\n');
     if (text != m_messages->toPlainText())

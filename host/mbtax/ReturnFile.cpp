@@ -78,8 +78,15 @@ void ReturnFile::Write(const QString& path)
 {
     const QByteArray json = ToJson();
     QSaveFile file(path);
-    // Without the flush, commit would not notice that the last of the buffer failed to reach the disk.
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.flush() || !file.commit())
+    // Unbuffered, because commit would not notice that the last of a buffer failed to reach the disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(file);
+    // A write that falls short gives no reason; the next one does.
+    while (file.pos() < json.size()) {
+        if (file.write(json.mid(file.pos())) <= 0)
+            Fail(file);
+    }
+    if (!file.commit())
         Fail(file);
 }
 
