@@ -33,8 +33,11 @@ struct ContributionBand
     double rate;
 };
 
+// The last rate is 0.3333 as the worksheet prints it, not one third.
 constexpr ContributionBand kPoliticalContributionBands[] = {
-    {0, 400, 0, 0.75}, {400, 750, 300, 0.5}, {750, 2325, 475, 0.3333}, // as the worksheet prints it, not one third
+    {0, 400, 0, 0.75},
+    {400, 750, 300, 0.5},
+    {750, 2325, 475, 0.3333},
 };
 constexpr double kPoliticalCreditMax = 1000;
 

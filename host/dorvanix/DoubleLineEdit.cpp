@@ -49,8 +49,10 @@ std::optional<double> DoubleLineEdit::Parse(const QString& text)
 QString DoubleLineEdit::Format(double value, int decimals)
 {
     static const QLocale grouped(QLocale::English, QLocale::Canada);
-    const bool roundsToZero = std::abs(value) * std::pow(10, decimals) < 0.5;
-    return grouped.toString(roundsToZero ? 0.0 : value, 'f', decimals);
+    // Half a cent rounds away from zero, as on paper, even where it is held as 0.004999...
+    const double nudged = value + std::copysign(1e-8, value);
+    const bool roundsToZero = std::abs(nudged) * std::pow(10, decimals) < 0.5;
+    return grouped.toString(roundsToZero ? 0.0 : nudged, 'f', decimals);
 }
 
 void DoubleLineEdit::ShowValue(double value)

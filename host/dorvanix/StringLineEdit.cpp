@@ -22,3 +22,11 @@ QSize StringLineEdit::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance("999 999 999 "), QLineEdit::sizeHint().height()};
 }
+
+// An input mask pads the text with blanks. A click beyond them would leave no room to type.
+void StringLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (cursorPosition() > text().size())
+        setCursorPosition(text().size());
+}

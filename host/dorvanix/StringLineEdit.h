@@ -17,6 +17,9 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     QString m_shownText;
 };

@@ -14,6 +14,16 @@ constexpr int kRounds = 3;
 // Hundreds of times the largest real file. It stops a device that never ends.
 constexpr qint64 kMaxFileSize = 16 << 20;
 
+// Saves to nowhere, for the sake of the checks that saving makes.
+class DryRun : public Archive
+{
+    bool Holds(const QString&, bool exists) const override { return exists; }
+    QJsonValue Exchange(const QString&, const QJsonValue& current) override { return current; }
+    void EnterObject(const QString&) override {}
+    int EnterList(const QString&, int length) override { return length; }
+    void Leave() override {}
+};
+
 [[noreturn]] void Fail(const QFileDevice& file)
 {
     throw std::runtime_error(file.errorString().toStdString());
@@ -72,6 +82,12 @@ void ReturnFile::CalcOneRound()
         for (const auto& taxReturn : m_returns)
             std::invoke(step, *taxReturn);
     }
+}
+
+void ReturnFile::CheckResults()
+{
+    DryRun nowhere;
+    SerializeReturns(nowhere, Count(), [&](int index, bool) { Return(index).Save(nowhere); });
 }
 
 void ReturnFile::Write(const QString& path)

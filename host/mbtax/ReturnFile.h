@@ -13,7 +13,9 @@ public:
     void Recalculate();
     void CalcOneRound();
 
-    // Every input, every field and the results. Fails on a result that could not be read back.
+    // Fails, as ToJson would, on a result that could not be read back.
+    void CheckResults();
+    // Every input, every field and the results.
     QByteArray ToJson() { return Serialized(&TaxReturn::Save); }
     // Rolls the forms over, so the file is of no use afterwards.
     QByteArray ToNextYearJson() { return Serialized(&TaxReturn::SaveNextYear); }

@@ -92,13 +92,14 @@ int Print(const CommandOutput& output)
 
 CommandOutput RunCommand(const Request& request, ReturnFile& file)
 {
-    // Every command refuses a result that is out of range, which is found by writing the file out.
-    const CommandOutput json = CalcJson(file);
+    if (request.json)
+        return CalcJson(file);
+    file.CheckResults();
     if (request.command == "efile")
         return Efile(file, request.returnNumber);
     if (request.command == "next-year")
         return NextYear(file);
-    return request.json ? json : Calc(file);
+    return Calc(file);
 }
 
 int OpenWindow(int& argc, char** argv, const QString& path, ReturnFile& file)

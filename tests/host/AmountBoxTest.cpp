@@ -68,6 +68,7 @@ TEST_F(AmountBox, ShowsAmountsGroupedAndZeroBlank)
         {-0.001, 2, "0.00"},
         {0.108, 4, "0.1080"},
         {3, 0, "3"},
+        {1.005, 2, "1.01"},
     };
     for (const auto& [value, decimals, text] : cases) {
         DoubleLineEdit box;

@@ -191,7 +191,8 @@ TEST_F(Window, WhatIsBeingTypedSurvivesChangingPageAndSaving)
     Type("fld_6110", "9600");
     EXPECT_EQ(Saved("forms/MB479/fld_6110").toDouble(), 9600);
     Choose("T1005");
-    Type("fld_6084", "2015");
+    QTest::mouseClick(Find("fld_6084"), Qt::LeftButton); // beyond the blanks of its input mask
+    QTest::keyClicks(Find("fld_6084"), "2015");
     EXPECT_EQ(Saved("forms/T1005/fld_6084").toString(), "2015");
 }
 
