@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 QString LineAt(const QByteArray& json, int offset)
@@ -12,7 +14,8 @@ QString LineAt(const QByteArray& json, int offset)
     return QString("line %1").arg(json.left(offset).count('\n') + 1);
 }
 
-// Qt silently keeps the last of two equal keys, so they are looked for in the text, which is known to be valid.
+// Of two equal keys Qt silently keeps the last and leaks the first, so they are looked for before it sees the text.
+// The search gives up where the text stops making sense, and leaves that for Qt to report.
 void RefuseRepeatedKeys(const QByteArray& json, const Archive& archive)
 {
     std::vector<QSet<QString>> openObjects;
@@ -25,13 +28,15 @@ void RefuseRepeatedKeys(const QByteArray& json, const Archive& archive)
             lastString = json.mid(start, at + 1 - start);
         } else if (json[at] == '{') {
             openObjects.emplace_back();
-        } else if (json[at] == '}') {
+        } else if (json[at] == '}' && !openObjects.empty()) {
             openObjects.pop_back();
         } else if (json[at] == ':') {
-            const QString key = QJsonDocument::fromJson('[' + lastString + ']')[0].toString();
-            if (openObjects.back().contains(key))
-                archive.Fail(key, "stands a second time on " + LineAt(json, at));
-            openObjects.back().insert(key);
+            const QJsonValue key = QJsonDocument::fromJson('[' + std::exchange(lastString, {}) + ']')[0];
+            if (openObjects.empty() || !key.isString())
+                return;
+            if (openObjects.back().contains(key.toString()))
+                archive.Fail(key.toString(), "stands a second time on " + LineAt(json, at));
+            openObjects.back().insert(key.toString());
         }
     }
 }
@@ -40,13 +45,13 @@ void RefuseRepeatedKeys(const QByteArray& json, const Archive& archive)
 
 JsonReader::JsonReader(const QByteArray& json)
 {
+    RefuseRepeatedKeys(json, *this);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
         Fail({}, "not valid JSON near " + LineAt(json, error.offset) + ": " + error.errorString());
     if (!document.isObject())
         Fail({}, "must hold an object with the key \"returns\"");
-    RefuseRepeatedKeys(json, *this);
     m_unread.push_back({{QString(), document.object()}});
 }
 

@@ -181,7 +181,17 @@ void TaxReturn::CalcTuitionRebate()
 
 void TaxReturn::FormEdited(const CTaxData_Form& form)
 {
-    m_manager->SyncSharedField(false, form.m_formType, &m_federal.t1);
+    TaxData_T1New& t1 = m_federal.t1;
+    m_manager->SyncSharedField(false, form.m_formType, &t1);
+
+    // The federal return says whose disability amounts are transferred, and would undo a choice made on a worksheet.
+    const std::array federalChoices{&t1.m_disabilityTransferDependantNo1, &t1.m_disabilityTransferDependantNo2,
+                                    &t1.m_disabilityTransferDependantNo3};
+    std::size_t slot = 0;
+    for (const CWSBaseData* worksheet : form.m_worksheets) {
+        if (const auto* transfer = dynamic_cast<const CWSDisabilityTransferAmtData*>(worksheet))
+            *federalChoices.at(slot++) = transfer->m_dependantNo;
+    }
 }
 
 QString TaxReturn::FullName() const

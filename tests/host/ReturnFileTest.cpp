@@ -39,6 +39,9 @@ TEST(ReturnFile, NamesTheKeyAtFault)
         {"", "not valid JSON"},
         {"{\n\"returns\": [}", "not valid JSON near line 2"},
         {QByteArray(100000, '['), "not valid JSON"},
+        {R"(}"a": 1})", "not valid JSON"},
+        {"{a: 1, b: 2}", "not valid JSON"},
+        {R"({"returns": [{}], "returns": []})", "returns: stands a second time"}, // leaked, inside Qt
         {"[]", "must hold an object"},
         {"{}", "returns: must hold one"},
         {R"({"returns": [{}, {}, {}]})", "returns: must hold one"},

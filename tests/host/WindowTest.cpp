@@ -204,6 +204,18 @@ TEST_F(Window, TheDisabilityBoxReachesTheFederalReturn)
     EXPECT_TRUE(Saved("federal/disabilityClaim").toBool());
 }
 
+TEST_F(Window, ADependantPickedForADisabilityTransferStays)
+{
+    Choose("MB428", 2);
+    OpenWorksheet("fld_disability_transfer");
+    Find<QTabWidget>({})->setCurrentIndex(1);
+    QTest::keyClicks(Find<QComboBox>("dependantNo"), "Kit");
+    Type("careExpenses", "3112");
+    CloseWorksheet(QDialogButtonBox::Ok);
+    EXPECT_EQ(Find("fld_disability_transfer")->text(), "8,785.00") << "6,180 + 3,605 - 1,000";
+    EXPECT_EQ(Saved("federal/disabilityTransferDependantNo2").toInt(), 1);
+}
+
 TEST_F(Window, ABoxThatTheCalculationUnticksStaysUnticked)
 {
     Choose("MB479", 5);
