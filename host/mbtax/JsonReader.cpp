@@ -14,6 +14,14 @@ QString LineAt(const QByteArray& json, int offset)
     return QString("line %1").arg(json.left(offset).count('\n') + 1);
 }
 
+// Where to look for a fault that Qt knows only by its offset, such as a number too large to be read at all.
+QString KeyBefore(const QByteArray& json, int offset)
+{
+    const int end = json.lastIndexOf("\":", offset);
+    const int start = end > 0 ? json.lastIndexOf('"', end - 1) : -1;
+    return start < 0 ? QString() : ", after " + json.mid(start, end + 1 - start);
+}
+
 // Of two equal keys Qt silently keeps the last and leaks the first, so they are looked for before it sees the text.
 // The search gives up where the text stops making sense, and leaves that for Qt to report.
 void RefuseRepeatedKeys(const QByteArray& json, const Archive& archive)
@@ -49,7 +57,8 @@ JsonReader::JsonReader(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        Fail({}, "not valid JSON near " + LineAt(json, error.offset) + ": " + error.errorString());
+        Fail({}, "not valid JSON near " + LineAt(json, error.offset) + KeyBefore(json, error.offset) + ": " +
+                     error.errorString());
     if (!document.isObject())
         Fail({}, "must hold an object with the key \"returns\"");
     m_unread.push_back({{QString(), document.object()}});

@@ -92,14 +92,11 @@ int Print(const CommandOutput& output)
 
 CommandOutput RunCommand(const Request& request, ReturnFile& file)
 {
-    if (request.json)
-        return CalcJson(file);
-    file.CheckResults();
     if (request.command == "efile")
         return Efile(file, request.returnNumber);
     if (request.command == "next-year")
         return NextYear(file);
-    return Calc(file);
+    return request.json ? CalcJson(file) : Calc(file);
 }
 
 int OpenWindow(int& argc, char** argv, const QString& path, ReturnFile& file)
@@ -135,6 +132,7 @@ int main(int argc, char** argv)
         const ManagerFactory createManager = LoadModule();
         fileAtFault = request.path + ": ";
         ReturnFile file = ReturnFile::Read(request.path, createManager);
+        file.CheckResults();
         if (request.command != "open")
             return Print(RunCommand(request, file));
         console.reset();

@@ -42,6 +42,7 @@ TEST(ReturnFile, NamesTheKeyAtFault)
         {R"(}"a": 1})", "not valid JSON"},
         {"{a: 1, b: 2}", "not valid JSON"},
         {R"({"returns": [{}], "returns": []})", "returns: stands a second time"}, // leaked, inside Qt
+        {OneReturn(R"(, "uccb": 1e999, "sin": "")"), R"(not valid JSON near line 1, after "uccb")"},
         {"[]", "must hold an object"},
         {"{}", "returns: must hold one"},
         {R"({"returns": [{}, {}, {}]})", "returns: must hold one"},
