@@ -63,15 +63,10 @@ void FillDependantClaims(TaxData_MB_Tax& mb428, const TaxData_T1New& t1, const T
     mb428.fld_5848_dep3.m_dependantNo = t1.m_disabilityTransferDependantNo3;
 }
 
-// Schedule MB(S2) is calculated in the second pass, so the two spouse flags follow it one round later.
-void FillFamilyTaxBenefit(TaxData_MB_428A& mb428A, const TaxData_T1New& t1, const TaxData_MB_Sch2* mbSch2)
+void FillFamilyTaxBenefit(TaxData_MB_428A& mb428A, const TaxData_T1New& t1)
 {
     mb428A.fld_t1_236 = t1.m_netIncome + t1.m_netIncomeAddition;
     mb428A.m_ageNotUnder65 = t1.IsAgeNotUnder65();
-    const bool transfers = t1.CanClaimSpouse() && mbSch2;
-    mb428A.m_spouseAgeClaim = transfers && IsPositive(mbSch2->fld_1) && Exceeds(mbSch2->fld_1, mbSch2->fld_59120);
-    mb428A.m_spouseDisabilityClaim =
-        transfers && IsPositive(mbSch2->fld_3) && Exceeds(mbSch2->fld_result, mbSch2->fld_4);
 }
 
 void FillStudies(TaxData_MB_Sch11& mbSch11, const TaxData_Sch11* sch11)
@@ -83,7 +78,7 @@ void FillStudies(TaxData_MB_Sch11& mbSch11, const TaxData_Sch11* sch11)
         mbSch11.m_partTimeAsFullTime = sch11->m_box32005 != 0;
 }
 
-// Lines 7 and 8. The adoption amount is the one that the previous second pass left.
+// Lines 7 and 8.
 void FillRoomForTuition(TaxData_MB_Sch11& mbSch11, const TaxData_MB_Tax& mb428,
                         const TaxData_IncomeAddForm* incomeAddForm)
 {
@@ -104,6 +99,14 @@ void FillSpouseTransfer(TaxData_MB_Sch2& mbSch2, const TaxData_T1New& t1, const 
     mbSch2.m_spouseNetIncome = t1.getSpouseNetIncForSpouseCredit(false);
     mbSch2.m_canClaimSch2 = t1.canClaimSch2();
     mbSch2.fld_2 = sch2 ? sch2->m_pensionTransfer : 0;
+}
+
+bool MayClaimDependantsDisability(const TaxData_T1New& t1, const DependantInfoStruct* list)
+{
+    const auto isInfirm = [](const DependantItemStruct& dependant) { return dependant.m_infirm; };
+    return (list && std::any_of(list->m_dependants.begin(), list->m_dependants.end(), isInfirm)) ||
+           t1.m_disabilityTransferDependantNo1 > 0 || t1.m_disabilityTransferDependantNo2 > 0 ||
+           t1.m_disabilityTransferDependantNo3 > 0;
 }
 
 } // namespace
@@ -127,7 +130,7 @@ void CMBTaxManager::CalcTaxPart1(TaxData_T1New* t1, TaxData_Sch2* sch2, OtherFor
     FillDividendsAndDonations(mb428, *t1, dividendForm, sch9);
     FillStatus(mb428, *t1);
     FillDependantClaims(mb428, *t1, sch5);
-    FillFamilyTaxBenefit(*m_mb428A, *t1, m_mbSch2);
+    FillFamilyTaxBenefit(*m_mb428A, *t1);
     mb428.CalculateTaxAndPersonalAmounts();
 
     if (m_mbSch11) {
@@ -149,10 +152,19 @@ void CMBTaxManager::SyncSharedField(bool skip, ENUMTYPE_FORM source, TaxData_T1N
 {
     if (skip || (source != FORM_T1 && source != FORM_MB_TAX) || !Require(__func__, m_mbTax))
         return;
-    if (source == FORM_T1)
-        m_mbTax->fld_5844.m_claim = t1->m_disabilityClaim;
-    else
-        t1->m_disabilityClaim = m_mbTax->fld_5844.m_claim.m_value;
+    int& onMb428 = m_mbTax->fld_5844.m_claim.m_value;
+    const int claim = source == FORM_T1 ? t1->m_disabilityClaim : onMb428;
+    int& copy = source == FORM_T1 ? onMb428 : t1->m_disabilityClaim;
+    const bool withdrawn = copy && !claim;
+    copy = claim;
+
+    // The claim raised these two counts to 1. Any other number was typed, and a 1 may stand for a dependant.
+    if (!withdrawn || MayClaimDependantsDisability(*t1, m_depInfo))
+        return;
+    if (m_mb428A && m_mb428A->fld_60720 == 1)
+        Clear(m_mb428A->fld_60720);
+    if (m_mbCredit && m_mbCredit->fld_6095 == 1)
+        Clear(m_mbCredit->fld_6095);
 }
 
 bool CMBTaxManager::HasTaxBeforeAMT()

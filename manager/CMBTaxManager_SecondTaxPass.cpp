@@ -26,6 +26,15 @@ double CalcSpouseTransfer(TaxData_MB_Sch2& mbSch2, const TaxData_MB_Tax& mb428, 
     return div(mbSch2.fld_result, mb428.m_totalProrateDays, 0.0) * mb428.m_amountProrateDays;
 }
 
+// Lines 5 and 6 of MB428-A follow what Schedule MB(S2) has just transferred.
+void FillSpouseClaims(TaxData_MB_428A& mb428A, const TaxData_T1New& t1, const TaxData_MB_Sch2* mbSch2)
+{
+    const bool transfers = t1.CanClaimSpouse() && mbSch2;
+    mb428A.m_spouseAgeClaim = transfers && IsPositive(mbSch2->fld_1) && Exceeds(mbSch2->fld_1, mbSch2->fld_59120);
+    mb428A.m_spouseDisabilityClaim =
+        transfers && IsPositive(mbSch2->fld_3) && Exceeds(mbSch2->fld_result, mbSch2->fld_4);
+}
+
 // Line 41 of MB428.
 double CalcFamilyTaxBenefit(TaxData_MB_428A& mb428A, const TaxData_MB_Tax& mb428, const TaxData_T1New& t1)
 {
@@ -94,6 +103,7 @@ void CMBTaxManager::CalcTaxPart2(TaxData_T1New* t1, TaxData_T2203* t2203, OtherF
     TaxData_MB_Tax& mb428 = *m_mbTax;
 
     mb428.fld_spouse_transfer = m_mbSch2 ? CalcSpouseTransfer(*m_mbSch2, mb428, *t1) : 0;
+    FillSpouseClaims(*m_mb428A, *t1, m_mbSch2);
     mb428.fld_6147 = CalcFamilyTaxBenefit(*m_mb428A, mb428, *t1);
     FillMedicalExpenses(mb428, *t1);
     FillOtherTaxes(mb428, t1206, t691, t2203);

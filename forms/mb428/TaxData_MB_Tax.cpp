@@ -133,6 +133,7 @@ void TaxData_MB_Tax::CalculateTaxAndPersonalAmounts()
     CalcEligibleDependantAmount();
     CalcInfirmDependantAmount();
     fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_infirmdep_amount;
+    CalcAdoptionAmount(); // Schedule MB(S11) and the spouse's Schedule MB(S2) read it before the second calculation
     CalcCaregiverAmount();
     CalcDisabilityAmount();
     CalcDisabilityTransferAmount();
@@ -245,7 +246,7 @@ void TaxData_MB_Tax::CalculateCreditsAndTax()
 
 void TaxData_MB_Tax::CalcAdoptionAmount()
 {
-    fld_adoption = fld_ws58330.CalcResult(kAdoptionMaxPerChild);
+    fld_adoption = m_province == PROVINCE_MB ? fld_ws58330.CalcResult(kAdoptionMaxPerChild) : 0;
 }
 
 void TaxData_MB_Tax::CalcMedicalExpenses()

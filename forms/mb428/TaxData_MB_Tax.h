@@ -18,7 +18,7 @@ public:
     void WriteNetfile(unsigned char, NetfileGenObjParamStru& param) override;
 
     // The calculation, in the order it is called. Between the calls the manager brings in other forms' results.
-    void CalculateTaxAndPersonalAmounts(); // lines 1 to 18, 32, 34 and 35
+    void CalculateTaxAndPersonalAmounts(); // lines 1 to 18, 27, 32, 34 and 35
     void CalculateCreditsAndTax();         // the rest, down to line 69
     double GetTaxBeforeForeignTaxCredit() const { return fld_b4_T2036; }
     void ApplyForeignTaxCredit();

@@ -270,6 +270,9 @@ void TaxData_MB_Credit::CalcSocialAssistance()
         fld_61255 = 0;
         fld_61255_condensed = kCodeForFullYear;
     } else if (fld_61255_option == PartOfYear) {
+        // The 1 that stood for "not received" is not a fraction from the slip.
+        if (fld_61255_condensed == kCodeForNotReceived && fld_61255 == 1)
+            fld_61255 = 0;
         fld_61255 = Within(fld_61255, 0, kSocialAssistanceFractionMax);
         fld_61255_condensed = WholePercent(fld_61255);
     } else {

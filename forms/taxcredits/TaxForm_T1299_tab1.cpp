@@ -19,8 +19,8 @@ void TaxForm_T1299_tab1::InitFieldMaps()
     bind.Editable(m_ui->fld_total_cost, form.fld_total_cost);
     bind.Editable(m_ui->fld_pages1, form.fld_pages1);
     bind.Editable(m_ui->fld_pages2, form.fld_pages2);
-    bind.Calculated(m_ui->fld_line8, form.fld_line8);
-    bind.Editable(m_ui->fld_line8_1, form.fld_line8_1);
+    bind.Calculated(m_ui->fld_line8, form.fld_line8, kRateDecimals);
+    bind.Editable(m_ui->fld_line8_1, form.fld_line8_1, kRateDecimals);
     bind.Editable(m_ui->fld_line9, form.fld_line9);
     bind.Editable(m_ui->fld_money_inadv, form.fld_money_inadv);
     bind.Calculated(m_ui->fld_b4_rate, form.fld_b4_rate);

@@ -132,9 +132,9 @@ TEST_F(Pages, ShowCountsAndRatesWithTheirOwnDecimals)
         if (box->m_decimals != 2)
             found[box->objectName()] = box->m_decimals;
     }
-    const std::map<QString, int> expected = {{"fld_rate", 4},  {"fld_nonref_rate", 4}, {"fld_6095", 0},
-                                             {"fld_6097", 0},  {"fld_6099", 0},        {"fld_60720", 0},
-                                             {"fld_60740", 0}, {"fld_60760", 0}};
+    const std::map<QString, int> expected = {
+        {"fld_rate", 4},  {"fld_nonref_rate", 4}, {"fld_6095", 0},  {"fld_6097", 0},  {"fld_6099", 0},
+        {"fld_60720", 0}, {"fld_60740", 0},       {"fld_60760", 0}, {"fld_line8", 4}, {"fld_line8_1", 4}};
     EXPECT_EQ(found, expected);
 }
 

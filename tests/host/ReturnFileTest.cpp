@@ -103,8 +103,31 @@ TEST(ReturnFile, KeepsEntriesExactly)
     EXPECT_EQ(At(result, "forms").toObject().keys(), (QStringList{"MB428", "MB428-A", "MB479"}));
 }
 
-// The longest chain between two returns. In the first round the spouse's Schedule MB(S11) does not yet know of the
-// adoption amount, nor does Schedule MB(S2); MB428-A hears of the change in the third.
+TEST(ReturnFile, NoRoundCutsAnEntryThatTheSettledReturnAllows)
+{
+    const struct
+    {
+        const char *json, *entry;
+        double value;
+    } cases[] = {
+        // 9,838 and 8,000 for the adoption leave the student no use for the tuition.
+        {R"json({"returns": [{"federal": {"birthDate": "1990-01-01", "netIncome": 17000, "taxableIncome": 17000,
+                                          "adoptionWorksheet": {"childAmounts": [8000]}},
+                              "schedule11": {"tuitionFees": 5000}, "forms": {"MB(S11)": {"fld_20": 4000}}}]})json",
+         "forms/MB(S11)/fld_20", 4000},
+        // The spouse has no age amount, whatever line 1 held, so the tax is 10.8% of 20,000 - 9,838 - 265.
+        {R"json({"returns": [{"federal": {"birthDate": "1980-01-01", "netIncome": 20000, "taxableIncome": 20000},
+                              "forms": {"MB(S2)": {"fld_1": 3728}, "T1241": {"fld_box144": 10000,
+                                        "fld_ovewrite_claim": true, "fld_currentclaim": 1000}}},
+                             {"federal": {"birthDate": "1980-01-01"}}]})json",
+         "forms/T1241/fld_currentclaim", 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(At(Calculated(c.json), c.entry).toDouble(), c.value) << c.json;
+}
+
+// The longest chain between two returns: from the spouse's adoption amount through their Schedule MB(S11) to
+// Schedule MB(S2) and MB428-A.
 TEST(ReturnFile, SettlesACoupleInThreeRounds)
 {
     const QByteArray result = Calculated(R"json({"returns": [

@@ -226,7 +226,7 @@ TEST(FirstTaxPass, ClaimsTuitionAfterTheNineteenAmountsThatComeFirst)
     r.t1.m_searchRescueVolunteer = 64;
     r.mb428.fld_5839 = 128;
     r.mb428.fld_5841 = 256;
-    r.mb428.fld_adoption = 512;
+    r.mb428.fld_ws58330.m_childAmounts[0] = 512;
     r.t1.m_pensionAmount = 1000;
     r.t1.m_studentLoanInterest = 77; // comes after tuition
     mbSch11.fld_1 = 200;
@@ -236,6 +236,10 @@ TEST(FirstTaxPass, ClaimsTuitionAfterTheNineteenAmountsThatComeFirst)
 
     EXPECT_NEAR(mbSch11.fld_8, 24020, kTolerance);
     EXPECT_NEAR(r.mb428.fld_tuition, 980, kTolerance);
+
+    r.mb428.m_province = static_cast<ENUMTYPE_PROVINCE>(9);
+    r.FirstPass();
+    EXPECT_EQ(r.mb428.fld_adoption.m_value, 0) << "outside Manitoba";
 }
 
 TEST(FirstTaxPass, PreparesSchedule2)
@@ -264,42 +268,6 @@ TEST(FirstTaxPass, PreparesSchedule2)
     EXPECT_EQ(mbSch2.fld_2.m_value, 0);
 }
 
-TEST(FirstTaxPass, TellsMb428AWhichOfTheSpousesAmountsAreTransferred)
-{
-    const struct
-    {
-        const char* name;
-        bool canClaimSpouse;
-        double age, disability, tuition, spouseIncome, transferred;
-        bool ageClaim, disabilityClaim;
-    } cases[] = {
-        {"a cent of the age amount is left", true, 3728, 0, 0, 3727.99, 0.01, true, false},
-        {"the spouse uses up the age amount", true, 3728, 6180, 0, 3728, 6180, false, true},
-        {"only tuition is left", true, 0, 6180, 500, 6180, 500, false, false},
-        {"a cent more than tuition is left", true, 0, 6180, 500, 6179.99, 500.01, false, true},
-        {"no age amount", true, 0, 0, 0, -100, 100, false, false},
-        {"no spouse", false, 3728, 6180, 0, 0, 9908, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Return r;
-        TaxData_MB_Sch2& mbSch2 = r.AddMbSch2();
-        r.t1.m_widowedInTaxYear = c.canClaimSpouse;
-        mbSch2.fld_1 = c.age;
-        mbSch2.fld_3 = c.disability;
-        mbSch2.fld_4 = c.tuition;
-        mbSch2.fld_59120 = c.spouseIncome;
-        mbSch2.fld_result = c.transferred;
-        r.FirstPass();
-        EXPECT_EQ(r.mb428A.m_spouseAgeClaim, c.ageClaim);
-        EXPECT_EQ(r.mb428A.m_spouseDisabilityClaim, c.disabilityClaim);
-
-        r.manager->DeleteForm(&mbSch2, true);
-        r.FirstPass();
-        EXPECT_FALSE(r.mb428A.m_spouseAgeClaim || r.mb428A.m_spouseDisabilityClaim);
-    }
-}
-
 TEST(SyncSharedField, CopiesTheDisabilityClaimFromTheFormThatWasEdited)
 {
     const struct
@@ -321,6 +289,53 @@ TEST(SyncSharedField, CopiesTheDisabilityClaimFromTheFormThatWasEdited)
         EXPECT_EQ(r.t1.m_disabilityClaim, c.federal);
         EXPECT_EQ(r.mb428.fld_5844.m_claim.m_value, c.manitoba);
     }
+}
+
+TEST(SyncSharedField, AWithdrawnClaimTakesBackTheCountsThatItRaised)
+{
+    const auto nothing = [](Return&) {};
+    const struct
+    {
+        const char* name;
+        int claimedBefore, claimedNow;
+        void (*prepare)(Return&);
+        std::pair<double, double> counts, expected; // on MB428-A and on MB479
+    } cases[] = {
+        {"withdrawn", 1, 0, nothing, {1, 1}, {0, 0}},
+        {"more claims on MB428-A", 1, 0, nothing, {2, 1}, {2, 0}},
+        {"more claims on MB479", 1, 0, nothing, {1, 1.5}, {0, 1.5}},
+        {"never claimed", 0, 0, nothing, {1, 1}, {1, 1}},
+        {"still claimed", 1, 1, nothing, {1, 1}, {1, 1}},
+        {"newly claimed", 0, 1, nothing, {1, 1}, {1, 1}},
+        {"an infirm child", 1, 0, [](Return& r) { r.AddDependant(5).m_infirm = true; }, {1, 1}, {1, 1}},
+        {"first transfer", 1, 0, [](Return& r) { r.t1.m_disabilityTransferDependantNo1 = 1; }, {1, 1}, {1, 1}},
+        {"second transfer", 1, 0, [](Return& r) { r.t1.m_disabilityTransferDependantNo2 = 1; }, {1, 1}, {1, 1}},
+        {"third transfer", 1, 0, [](Return& r) { r.t1.m_disabilityTransferDependantNo3 = 1; }, {1, 1}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        for (const ENUMTYPE_FORM source : {FORM_T1, FORM_MB_TAX}) {
+            Return r;
+            r.AddDependant(10); // who is not infirm
+            c.prepare(r);
+            r.t1.m_disabilityClaim = source == FORM_T1 ? c.claimedNow : c.claimedBefore;
+            r.mb428.fld_5844.m_claim = source == FORM_T1 ? c.claimedBefore : c.claimedNow;
+            std::tie(r.mb428A.fld_60720.m_value, r.mb479.fld_6095.m_value) = c.counts;
+            r.manager->SyncSharedField(false, source, &r.t1);
+            EXPECT_EQ(std::pair(r.mb428A.fld_60720.m_value, r.mb479.fld_6095.m_value), c.expected)
+                << c.name << ", on form " << source;
+        }
+    }
+}
+
+TEST(SyncSharedField, CarriesAWithdrawalWithMb428Alone)
+{
+    Return r;
+    r.manager->DeleteForm(&r.mb428A, true);
+    r.manager->DeleteForm(&r.mb479, true);
+    r.manager->m_depInfo = nullptr;
+    r.t1.m_disabilityClaim = 1;
+    r.manager->SyncSharedField(false, FORM_MB_TAX, &r.t1);
+    EXPECT_EQ(r.t1.m_disabilityClaim, 0);
 }
 
 TEST(HasTaxBeforeAMT, CountsFromJustUnderACent)

@@ -90,13 +90,40 @@ TEST(SecondTaxPass, KeepsATypedAgeAmountOnlyForAnImmigrantSpouseWhoFilesElsewher
     }
 }
 
-TEST(SecondTaxPass, Schedule2ReachesTheFamilyTaxBenefitOneRoundLater)
+TEST(SecondTaxPass, TellsMb428AWhichOfTheSpousesAmountsAreTransferred)
 {
-    WithSeniorSpouse r;
-    r.Round();
-    EXPECT_EQ(r.mb428.fld_6147.m_value, 2065);
-    r.Round();
-    EXPECT_EQ(r.mb428.fld_6147.m_value, 4130);
+    const struct
+    {
+        const char* name;
+        bool canClaimSpouse;
+        int spouseAge; // the age amount is 3728 from 65
+        double disability, tuition, spouseIncome;
+        bool ageClaim, disabilityClaim;
+    } cases[] = {
+        {"a cent of the age amount is left", true, 65, 0, 0, 3727.99, true, false},
+        {"the spouse uses up the age amount", true, 65, 6180, 0, 3728, false, true},
+        {"only tuition is left", true, 64, 6180, 500, 6180, false, false},
+        {"a cent more than tuition is left", true, 64, 6180, 500, 6179.99, false, true},
+        {"neither amount", true, 64, 0, 500, 0, false, false},
+        {"no spouse", false, 65, 6180, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Return r;
+        TaxData_MB_Sch2& mbSch2 = r.AddMbSch2();
+        r.t1.m_widowedInTaxYear = c.canClaimSpouse;
+        r.t1.m_spouseBirthDate = BornAged(c.spouseAge);
+        r.t1.m_spouseTaxableIncome = c.spouseIncome;
+        mbSch2.fld_3 = c.disability;
+        mbSch2.fld_4 = c.tuition;
+        r.Round();
+        EXPECT_EQ(r.mb428A.fld_60700.m_value, c.ageClaim ? 2065 : 0);
+        EXPECT_EQ(r.mb428A.fld_60710.m_value, c.disabilityClaim ? 2752 : 0);
+
+        r.manager->DeleteForm(&mbSch2, true);
+        r.Round();
+        EXPECT_FALSE(r.mb428A.m_spouseAgeClaim || r.mb428A.m_spouseDisabilityClaim);
+    }
 }
 
 TEST(SecondTaxPass, FillsTheFamilyTaxBenefit)
