@@ -65,7 +65,7 @@ void BaseTaxPage::Bind()
     for (DoubleLineEdit* box : qAsConst(m_editFloatWidgets))
         connect(box, &DoubleLineEdit::worksheetRequested, this, &BaseTaxPage::ShowWorksheetEditDlg);
     for (StyledDateEdit* box : qAsConst(m_dateWidgets))
-        connect(box, &StyledDateEdit::editingFinished, this, &BaseTaxPage::entryChecked);
+        connect(box, &StyledDateEdit::entryChecked, this, &BaseTaxPage::entryChecked);
     for (StringLineEdit* box : qAsConst(m_stringWidgets))
         box->setMaxLength(m_stringFields.value(box)->m_maxLength);
     GetDataFromDoc();

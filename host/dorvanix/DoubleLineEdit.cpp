@@ -68,9 +68,11 @@ std::optional<double> DoubleLineEdit::TakeEntry()
     if (!HasEntry())
         return std::nullopt;
     const std::optional<double> entry = Parse(text());
-    if (!entry) {
-        ShowRefusal(*this, tr("Not an amount, so the line keeps %1. Type it like 1,234.56, or press Esc.")
-                               .arg(Format(m_value, m_decimals)));
+    if (!entry || (IsCount() && *entry != std::trunc(*entry))) {
+        const QString reason = IsCount()
+                                   ? tr("Not a whole number, so the line keeps %1. Type it like 2, or press Esc.")
+                                   : tr("Not an amount, so the line keeps %1. Type it like 1,234.56, or press Esc.");
+        ShowRefusal(*this, reason.arg(Format(m_value, m_decimals)));
         return std::nullopt;
     }
     m_value = *entry;
@@ -91,7 +93,7 @@ void DoubleLineEdit::SetWorksheetCode(int code)
 
 QSize DoubleLineEdit::sizeHint() const
 {
-    const int textWidth = fontMetrics().horizontalAdvance(m_decimals == 0 ? "9,999" : "-9,999,999.99");
+    const int textWidth = fontMetrics().horizontalAdvance(IsCount() ? "9,999" : "-9,999,999.99");
     return {textWidth + kFrameWidth + (m_worksheetCode ? kWorksheetButtonWidth : 0), QLineEdit::sizeHint().height()};
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     void DiscardEntry();
+    bool IsCount() const { return m_decimals == 0; }
     bool HasEntry() const { return isModified() || text() != m_shownText; }
 
     double m_value = 0;

@@ -1,5 +1,7 @@
 #include "dorvanix/StringLineEdit.h"
 
+#include <QKeyEvent>
+
 void StringLineEdit::ShowValue(const QString& value)
 {
     if (value != text()) {
@@ -21,6 +23,26 @@ std::optional<QString> StringLineEdit::TakeEntry()
 QSize StringLineEdit::sizeHint() const
 {
     return {fontMetrics().horizontalAdvance("999 999 999 "), QLineEdit::sizeHint().height()};
+}
+
+void StringLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        FinishPartlyFilledMask();
+}
+
+void StringLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    FinishPartlyFilledMask();
+}
+
+// Qt withholds the signal until every place of an input mask is filled. Here a mask only limits what can be typed.
+void StringLineEdit::FinishPartlyFilledMask()
+{
+    if (!hasAcceptableInput())
+        emit editingFinished();
 }
 
 // An input mask pads the text with blanks. A click beyond them would leave no room to type.

@@ -18,8 +18,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void FinishPartlyFilledMask();
+
     QString m_shownText;
 };

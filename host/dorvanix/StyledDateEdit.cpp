@@ -34,6 +34,7 @@ void StyledDateEdit::TakeEntry()
     else
         ShowRefusal(*this, tr("Not a date, so the box keeps what it had. Type it like 2020/12/31."));
     setDate(entry.isValid() ? entry : date());
+    emit entryChecked();
 }
 
 QDate StyledDateEdit::Parse(const QString& text) const
@@ -60,7 +61,11 @@ void StyledDateEdit::keyPressEvent(QKeyEvent* event)
 
 void StyledDateEdit::focusInEvent(QFocusEvent* event)
 {
-    ClearRefusal(*this);
+    // Going back to the box drops a refused entry; coming back to the window does not.
+    if (ShowsRefusal(*this) && event->reason() != Qt::ActiveWindowFocusReason) {
+        ClearRefusal(*this);
+        emit entryChecked();
+    }
     QDateEdit::focusInEvent(event);
     lineEdit()->selectAll();
 }
@@ -75,9 +80,13 @@ void StyledDateEdit::mousePressEvent(QMouseEvent* event)
 {
     TakeEntry();
     QDateEdit::mousePressEvent(event);
-    // The calendar of a blank box opens on this month, not on the minimum date.
-    if (!Value().isValid() && calendarPopup())
-        calendarWidget()->showToday();
+    if (!calendarPopup())
+        return;
+    // Qt would take each day that is passed over in the calendar, and Esc would not bring the old one back.
+    disconnect(calendarWidget(), &QCalendarWidget::selectionChanged, calendarWidget()->parent(), nullptr);
+    // The calendar of a blank box opens on today, not on the minimum date.
+    if (!Value().isValid())
+        calendarWidget()->setSelectedDate(QDate::currentDate());
 }
 
 void StyledDateEdit::wheelEvent(QWheelEvent* event)

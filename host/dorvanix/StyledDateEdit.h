@@ -16,6 +16,10 @@ public:
     // Takes the text being typed, which emits dateChanged if it is another date, or refuses it.
     void TakeEntry();
 
+signals:
+    // A refusal may have come or gone.
+    void entryChecked();
+
 protected:
     QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
     QDateTime dateTimeFromText(const QString&) const override { return dateTime(); }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kBodyPointSize = 9;
 constexpr QSize kWindowSize(1366, 768);
+// Room for the title bar and the borders, whose size is known only once the window is shown.
+constexpr QSize kFrameSize(16, 48);
 constexpr int kListWidth = 190;
 constexpr int kMessagesHeight = 84;
 
@@ -42,7 +45,7 @@ MainWindow::MainWindow(const QString& path, ReturnFile& file)
     body.setPointSize(kBodyPointSize);
     QApplication::setFont(body);
     setWindowTitle(QFileInfo(path).fileName() + "[*] - mbtax");
-    resize(kWindowSize);
+    resize(kWindowSize.boundedTo(screen()->availableSize() - kFrameSize));
 
     for (int index = 0; index < file.Count(); ++index) {
         QTreeWidgetItem* returnItem = NewItem(file.Title(index), m_pages.size());
@@ -97,7 +100,9 @@ void MainWindow::AddForm(TaxReturn& taxReturn, const TaxReturn::Form& form, QTre
     for (BaseTaxPage* page : pages) {
         if (pages.size() > 1)
             formItem->addChild(NewItem(tr("Page %1").arg(page->m_pageIndex), m_pages.size()));
-        m_pages.push_back({page, &taxReturn, tr("%1, page %2").arg(form.name).arg(page->m_pageIndex)});
+        const QString title = tr("%1, page %2").arg(form.name).arg(page->m_pageIndex);
+        m_pages.push_back(
+            {page, &taxReturn, m_file.Count() > 1 ? tr("%1 (%2)").arg(title, returnItem.text(0)) : title});
         page->Bind();
         connect(page, &BaseTaxPage::edited, this, [this, &taxReturn, page] { OnEdited(taxReturn, *page->m_form); });
         connect(page, &BaseTaxPage::entryChecked, this, &MainWindow::ShowResults);
@@ -140,14 +145,21 @@ void MainWindow::ShowResults()
     m_totals->setText(tr("Manitoba tax: <b>%1</b> &nbsp; &nbsp; &nbsp; Manitoba credits: <b>%2</b>")
                           .arg(DoubleLineEdit::Format(taxReturn.T1().m_provincialTax, 2),
                                DoubleLineEdit::Format(taxReturn.T1().m_provincialCredits, 2)));
-    QStringList lines;
-    for (const Page& page : m_pages) {
-        if (page.taxReturn == &taxReturn && !page.widget->CheckData())
-            lines.append(tr("Not taken: the red entry on %1 is not a valid amount or date.").arg(page.title));
-    }
-    const QString text = (lines + taxReturn.CollectMessages().Labelled()).join('\n');
+    const QString text = (Refusals() + taxReturn.CollectMessages().Labelled()).join('\n');
     if (text != m_messages->toPlainText())
         m_messages->setPlainText(text);
+}
+
+// Those of both returns of a couple.
+QStringList MainWindow::Refusals() const
+{
+    QStringList lines;
+    for (const Page& page : m_pages) {
+        if (!page.widget->CheckData())
+            lines.append(
+                tr("Not taken: the red entry on %1 is not a valid amount, whole number or date.").arg(page.title));
+    }
+    return lines;
 }
 
 bool MainWindow::Save()
@@ -163,6 +175,15 @@ bool MainWindow::Save()
     return true;
 }
 
+// A scroll area follows Tab only from one of its own boxes to the next.
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    const bool moved = QMainWindow::focusNextPrevChild(next);
+    if (CurrentPage().widget->isAncestorOf(focusWidget()))
+        static_cast<QScrollArea*>(m_stack->currentWidget())->ensureWidgetVisible(focusWidget());
+    return moved;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(MayClose());
@@ -176,10 +197,15 @@ bool MainWindow::MayClose()
     page.PutDataToDoc();
     if (wasClean && !page.CheckData())
         return false;
-    if (!isWindowModified())
+    const QStringList refusals = Refusals();
+    if (!isWindowModified() && refusals.isEmpty())
         return true;
-    const auto answer =
-        QMessageBox::question(this, tr("Unsaved changes"), tr("Save the changes to %1?").arg(m_path),
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+
+    const auto ask = [&](const QString& question, QMessageBox::StandardButton byDefault) {
+        return QMessageBox::question(this, tr("Unsaved changes"), (refusals + QStringList(question)).join("\n\n"),
+                                     byDefault | QMessageBox::Discard | QMessageBox::Cancel, byDefault);
+    };
+    const auto answer = isWindowModified() ? ask(tr("Save the changes to %1?").arg(m_path), QMessageBox::Save)
+                                           : ask(tr("Close and discard what was not taken?"), QMessageBox::Cancel);
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && Save());
 }

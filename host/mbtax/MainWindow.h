@@ -20,6 +20,7 @@ public:
     ~MainWindow() override;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,6 +38,7 @@ private:
     const Page& CurrentPage() const;
     void OnEdited(TaxReturn& taxReturn, const CTaxData_Form& form);
     void ShowResults();
+    QStringList Refusals() const;
     bool Save();
     bool MayClose();
 

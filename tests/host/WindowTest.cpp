@@ -21,11 +21,15 @@ const QByteArray kReturn = OneReturn(R"(, "netIncome": 50000, "taxableIncome": 5
                    {"name": "Pat", "birthDate": "1990-01-01", "infirm": true, "netIncome": 7720}],
     "forms": {"MB428": {"fld_5841": 0.004}, "T1005": {"fld_6084": "not a year"}, "T1241": {}})");
 
+// What the window gets of a screen of 1366 by 768.
+constexpr QSize kSizeOnALaptop(1350, 720);
+
 class Window : public testing::Test
 {
 protected:
     explicit Window(const QByteArray& json = kReturn) : m_path(json)
     {
+        m_window.resize(kSizeOnALaptop); // the tests' own screen is smaller
         m_window.show();
         Activate(m_window);
     }
@@ -42,6 +46,13 @@ protected:
         QTreeWidgetItem* item = list->findItems(form, Qt::MatchExactly | Qt::MatchRecursive).at(0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(page ? item->child(page - 1) : item).center());
+    }
+
+    void ChooseReturn(int index)
+    {
+        auto* list = m_window.findChild<QTreeWidget*>("pageList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(index)).center());
     }
 
     QScrollArea& Area() { return *qobject_cast<QScrollArea*>(m_window.findChild<QStackedWidget*>()->currentWidget()); }
@@ -161,6 +172,32 @@ TEST_F(Window, TextThatIsNoAmountIsRefusedVisibly)
     EXPECT_THAT(MessageText(), Not(HasSubstr("MB428, page 1")));
 }
 
+TEST_F(Window, ACountRefusesAFraction)
+{
+    Choose("MB479", 1);
+    Enter("fld_6099", "3.0");
+    Enter("fld_6099", "1.5");
+    EXPECT_EQ(Find("fld_6099")->text(), "1.5");
+    EXPECT_THAT(Find("fld_6099")->toolTip().toStdString(), HasSubstr("Not a whole number, so the line keeps 3."));
+    EXPECT_THAT(MessageText(), HasSubstr("MB479, page 1"));
+    EXPECT_EQ(Saved("forms/MB479/fld_6099").toDouble(), 3);
+}
+
+TEST_F(Window, TabbingIntoAScrolledPageBringsTheBoxIntoView)
+{
+    QScrollBar& bar = *Area().verticalScrollBar();
+    const std::tuple<const char*, Qt::Key, int> cases[] = {{"pageList", Qt::Key_Tab, bar.maximum()},
+                                                           {"messages", Qt::Key_Backtab, 0}};
+    for (const auto& [from, key, scrolledTo] : cases) {
+        m_window.findChild<QWidget*>(from)->setFocus();
+        bar.setValue(scrolledTo);
+        Press(key);
+        const QWidget* box = QApplication::focusWidget();
+        EXPECT_TRUE(Area().isAncestorOf(box)) << from;
+        EXPECT_EQ(box->visibleRegion().boundingRect().height(), box->height()) << from;
+    }
+}
+
 TEST_F(Window, TabbingGoesDownEachPageAndChangesNothing)
 {
     for (const char* form : {"MB428", "MB428-A", "MB479", "T1005"}) {
@@ -194,6 +231,23 @@ TEST_F(Window, WhatIsBeingTypedSurvivesChangingPageAndSaving)
     QTest::mouseClick(Find("fld_6084"), Qt::LeftButton); // beyond the blanks of its input mask
     QTest::keyClicks(Find("fld_6084"), "2015");
     EXPECT_EQ(Saved("forms/T1005/fld_6084").toString(), "2015");
+}
+
+TEST_F(Window, AMaskedBoxIsTakenHoweverItIsLeft)
+{
+    Choose("T1005");
+    const std::pair<QString, std::function<void()>> cases[] = {
+        {"2016", [] { Press(Qt::Key_Tab); }},
+        {"2017", [] { Press(Qt::Key_Return); }},
+        {"2018", [] { Press(Qt::Key_Enter); }},
+        {"", [&] { QTest::mouseClick(Find("fld_rebate"), Qt::LeftButton); }},
+    };
+    for (const auto& [year, leave] : cases) {
+        Type("fld_6084", year);
+        leave();
+        EXPECT_TRUE(m_window.isWindowModified()) << year.toStdString();
+        EXPECT_EQ(Saved("forms/T1005/fld_6084").toString(), year);
+    }
 }
 
 TEST_F(Window, TheDisabilityBoxReachesTheFederalReturn)
@@ -234,6 +288,7 @@ TEST_F(Window, TheRadioButtonsAnswerTheSocialAssistanceQuestion)
         Click(QString("fld_61255_option_%1").arg(answer));
         EXPECT_EQ(Saved("forms/MB479/fld_61255_option").toInt(-1), answer);
     }
+    EXPECT_THAT(MessageText(), HasSubstr("Error: Field 6130 on page 3 should be greater than 0"));
     Enter("fld_61255", ".4");
     EXPECT_THAT(MessageText(), HasSubstr("shows an amount of 0.40"));
 }
@@ -255,6 +310,46 @@ TEST_F(Window, ADateIsBlankUntilEnteredAndCanBeCleared)
     EXPECT_FALSE(ShowsRefusal(*box));
     Enter("fld_SignDate", "");
     EXPECT_TRUE(Saved("forms/T1241/fld_SignDate").isNull());
+}
+
+TEST_F(Window, ARefusedDateIsListedUntilItsBoxIsEnteredAgain)
+{
+    Choose("T1241");
+    Enter("fld_SignDate", "soon");
+    EXPECT_THAT(MessageText(), HasSubstr("Not taken"));
+    Find<QDateEdit>("fld_SignDate")->setFocus();
+    EXPECT_THAT(MessageText(), Not(HasSubstr("Not taken")));
+
+    QTest::keyClicks(QApplication::focusWidget(), "later\r");
+    EXPECT_THAT(Answering({QMessageBox::Cancel}, [&] { m_window.close(); }), HasSubstr("Not taken"));
+    Activate(m_window);
+    EXPECT_THAT(MessageText(), HasSubstr("Not taken")) << "coming back to the window is not entering the box";
+}
+
+TEST_F(Window, TheCalendarChangesADateOnlyWhenOneIsPicked)
+{
+    Choose("T1241");
+    auto* box = Find<QDateEdit>("fld_SignDate");
+    const auto downAWeekThen = [&](Qt::Key key) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, {box->width() - 6, box->height() / 2});
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), key);
+        ASSERT_FALSE(QApplication::activePopupWidget());
+        Activate(m_window);
+    };
+    downAWeekThen(Qt::Key_Escape);
+    EXPECT_FALSE(m_window.isWindowModified());
+    EXPECT_TRUE(Saved("forms/T1241/fld_SignDate").isNull());
+    const QDate today = QDate::currentDate();
+    downAWeekThen(Qt::Key_Return);
+    EXPECT_GE(box->date(), today.addDays(7)) << "a blank box starts from today";
+
+    Enter("fld_SignDate", "2021/04/12");
+    downAWeekThen(Qt::Key_Escape);
+    EXPECT_EQ(Saved("forms/T1241/fld_SignDate").toString(), "2021-04-12");
+    downAWeekThen(Qt::Key_Return);
+    EXPECT_EQ(Saved("forms/T1241/fld_SignDate").toString(), "2021-04-19");
 }
 
 TEST_F(Window, TheWheelOverADateIsLeftToThePage)
@@ -329,6 +424,58 @@ TEST_F(Window, AFailedSaveKeepsTheOldFileAndTheChanges)
     Answering({QMessageBox::Discard}, [&] { EXPECT_TRUE(m_window.close()); });
 }
 
+TEST_F(Window, OpensNoLargerThanTheScreen)
+{
+    MainWindow window(m_path.Path(), m_file);
+    window.show();
+    const QSize free = window.screen()->availableSize();
+    EXPECT_LE(window.frameSize().width(), free.width());
+    EXPECT_LE(window.frameSize().height(), free.height());
+}
+
+class LowIncomeWindow : public Window
+{
+protected:
+    LowIncomeWindow() : Window(OneReturn(R"(, "netIncome": 20000, "taxableIncome": 20000)")) {}
+};
+
+TEST_F(LowIncomeWindow, AWithdrawnDisabilityClaimLeavesNothingBehind)
+{
+    const QJsonValue results = Saved("results");
+    Choose("MB428", 2);
+    Click("fld_5844_fld_ws5844_claim");
+    EXPECT_EQ(Saved("forms/MB428-A/fld_60720").toDouble(), 1);
+    const QByteArray withdrawnInTheFile =
+        Contents(m_path.Path()).replace(R"("disabilityClaim": true)", R"("disabilityClaim": false)");
+    EXPECT_EQ(At(ReturnFile(withdrawnInTheFile, LoadModule()).ToJson(), "results"), results);
+
+    Click("fld_5844_fld_ws5844_claim");
+    EXPECT_THAT(Totals(), HasSubstr("1,068.88")); // 10.8% of 20,000 - 9,838 - 265
+    EXPECT_EQ(Saved("results"), results);
+}
+
+class CoupleWindow : public Window
+{
+protected:
+    CoupleWindow() : Window(Contents(Example("couple"))) {}
+};
+
+TEST_F(CoupleWindow, ARefusalOnTheOtherReturnIsListedAndClosingAsksAboutIt)
+{
+    const auto namesIt = AllOf(HasSubstr("Not taken"), HasSubstr("MB428, page 1 (Return 1: Morgan Sample)"));
+    Enter("fld_5839", "12,5");
+    ChooseReturn(1);
+    EXPECT_THAT(MessageText(), namesIt);
+    EXPECT_THAT(Answering({QMessageBox::Cancel}, [&] { EXPECT_FALSE(m_window.close()); }), namesIt);
+    EXPECT_THAT(Answering({QMessageBox::Discard}, [&] { EXPECT_TRUE(m_window.close()); }), namesIt);
+
+    m_window.show();
+    Activate(m_window);
+    Enter("fld_5839", "125");
+    EXPECT_THAT(Answering({QMessageBox::Save}, [&] { EXPECT_TRUE(m_window.close()); }), namesIt);
+    EXPECT_EQ(At(Contents(m_path.Path()), "forms/MB428/fld_5839", 1).toDouble(), 125);
+}
+
 class AllFormsWindow : public Window
 {
 protected:
@@ -345,7 +492,7 @@ TEST_F(AllFormsWindow, NoPageScrollsSideways)
         EXPECT_EQ(Area().horizontalScrollBar()->maximum(), 0) << Area().widget()->objectName().toStdString();
         seen.insert(Area().widget());
     }
-    EXPECT_EQ(m_window.size(), QSize(1366, 768));
+    EXPECT_EQ(m_window.size(), kSizeOnALaptop);
     EXPECT_EQ(seen.size(), 17);
 }
 
