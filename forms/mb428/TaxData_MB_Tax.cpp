@@ -133,7 +133,10 @@ void TaxData_MB_Tax::CalculateTaxAndPersonalAmounts()
     CalcEligibleDependantAmount();
     CalcInfirmDependantAmount();
     fld_after_58200 = fld_base_amount + fld_age_amount + fld_spouse_amount + fld_dep_amount + fld_infirmdep_amount;
-    CalcAdoptionAmount(); // Schedule MB(S11) and the spouse's Schedule MB(S2) read it before the second calculation
+    // Schedule MB(S11) and the spouse's Schedule MB(S2) read lines 25 to 27 before the second calculation.
+    CalcAdoptionAmount();
+    if (m_province != PROVINCE_MB)
+        Clear(fld_5839, fld_5841, fld_adoption);
     CalcCaregiverAmount();
     CalcDisabilityAmount();
     CalcDisabilityTransferAmount();
@@ -246,7 +249,7 @@ void TaxData_MB_Tax::CalculateCreditsAndTax()
 
 void TaxData_MB_Tax::CalcAdoptionAmount()
 {
-    fld_adoption = m_province == PROVINCE_MB ? fld_ws58330.CalcResult(kAdoptionMaxPerChild) : 0;
+    fld_adoption = fld_ws58330.CalcResult(kAdoptionMaxPerChild);
 }
 
 void TaxData_MB_Tax::CalcMedicalExpenses()

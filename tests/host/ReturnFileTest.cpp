@@ -121,6 +121,13 @@ TEST(ReturnFile, NoRoundCutsAnEntryThatTheSettledReturnAllows)
                                         "fld_ovewrite_claim": true, "fld_currentclaim": 1000}}},
                              {"federal": {"birthDate": "1980-01-01"}}]})json",
          "forms/T1241/fld_currentclaim", 1000},
+        // The same tax: outside Manitoba the spouse has no fitness amount, so their income uses up the tuition.
+        {R"json({"returns": [{"federal": {"birthDate": "1980-01-01", "netIncome": 20000, "taxableIncome": 20000},
+                              "forms": {"MB(S2)": {"fld_4": 500}, "T1241": {"fld_box144": 10000,
+                                        "fld_ovewrite_claim": true, "fld_currentclaim": 1050}}},
+                             {"federal": {"birthDate": "1980-01-01", "province": "ON", "taxableIncome": 10338},
+                              "forms": {"MB428": {"fld_5839": 250, "fld_5841": 250}}}]})json",
+         "forms/T1241/fld_currentclaim", 1050},
     };
     for (const auto& c : cases)
         EXPECT_EQ(At(Calculated(c.json), c.entry).toDouble(), c.value) << c.json;
