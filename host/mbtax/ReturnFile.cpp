@@ -8,7 +8,7 @@
 
 namespace {
 
-// The adoption amount reaches Schedule MB(S11) one round late, and Schedule MB(S2) reaches MB428-A one round later.
+// No amount reaches another form a round late; the rounds after the first are a margin.
 constexpr int kRounds = 3;
 
 // Hundreds of times the largest real file. It stops a device that never ends.
