@@ -65,8 +65,10 @@ void DoubleLineEdit::ShowValue(double value)
 
 std::optional<double> DoubleLineEdit::TakeEntry()
 {
-    if (!HasEntry())
+    if (!HasEntry()) {
+        ClearRefusal(*this); // the refused text may have been undone
         return std::nullopt;
+    }
     const std::optional<double> entry = Parse(text());
     if (!entry || (IsCount() && *entry != std::trunc(*entry))) {
         const QString reason = IsCount()
@@ -101,7 +103,8 @@ void DoubleLineEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F2 && m_worksheetCode) {
         emit worksheetRequested(m_worksheetCode);
-    } else if (event->key() == Qt::Key_Escape && HasEntry() && !window()->isModal()) { // in a dialog, Esc cancels
+    } else if (event->key() == Qt::Key_Escape && (HasEntry() || ShowsRefusal(*this)) &&
+               !window()->isModal()) { // in a dialog, Esc cancels
         DiscardEntry();
         emit editingFinished();
     } else {

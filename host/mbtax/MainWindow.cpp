@@ -175,12 +175,16 @@ bool MainWindow::Save()
     return true;
 }
 
-// A scroll area follows Tab only from one of its own boxes to the next.
+// A scroll area follows Tab only from one of its own boxes to the next, and then shows only the text cursor.
 bool MainWindow::focusNextPrevChild(bool next)
 {
     const bool moved = QMainWindow::focusNextPrevChild(next);
-    if (CurrentPage().widget->isAncestorOf(focusWidget()))
-        static_cast<QScrollArea*>(m_stack->currentWidget())->ensureWidgetVisible(focusWidget());
+    const QWidget* page = CurrentPage().widget;
+    if (const QWidget* box = focusWidget(); page->isAncestorOf(box)) {
+        const QPoint centre = box->mapTo(page, box->rect().center());
+        static_cast<QScrollArea*>(m_stack->currentWidget())
+            ->ensureVisible(centre.x(), centre.y(), box->width() / 2 + 1);
+    }
     return moved;
 }
 

@@ -172,6 +172,18 @@ TEST_F(Window, TextThatIsNoAmountIsRefusedVisibly)
     EXPECT_THAT(MessageText(), Not(HasSubstr("MB428, page 1")));
 }
 
+TEST_F(Window, UndoingARefusedEntryDropsTheRefusal)
+{
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Escape}) {
+        Find("fld_5839")->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "x\r");
+        EXPECT_THAT(MessageText(), HasSubstr("Not taken"));
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        Press(key);
+        EXPECT_THAT(MessageText(), Not(HasSubstr("Not taken"))) << key;
+    }
+}
+
 TEST_F(Window, ACountRefusesAFraction)
 {
     Choose("MB479", 1);
@@ -195,6 +207,18 @@ TEST_F(Window, TabbingIntoAScrolledPageBringsTheBoxIntoView)
         const QWidget* box = QApplication::focusWidget();
         EXPECT_TRUE(Area().isAncestorOf(box)) << from;
         EXPECT_EQ(box->visibleRegion().boundingRect().height(), box->height()) << from;
+    }
+}
+
+TEST_F(Window, TabbingOnANarrowScreenShowsTheWholeBox)
+{
+    m_window.resize(1008, 552);
+    Choose("MB479", 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Area().horizontalScrollBar()->maximum() > 0; }));
+    for (Press(Qt::Key_Tab); Area().isAncestorOf(QApplication::focusWidget()); Press(Qt::Key_Tab)) {
+        if (const auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            EXPECT_EQ(box->visibleRegion().boundingRect().width(), box->width()) << box->objectName().toStdString();
+        }
     }
 }
 
