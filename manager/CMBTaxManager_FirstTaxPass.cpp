@@ -4,6 +4,8 @@
 
 #include "forms/common/Amounts.h"
 
+#include <climits>
+
 namespace {
 
 void FillIncome(TaxData_MB_Tax& mb428, const TaxData_T1New& t1, const STRUCT_TAX_STAIRS_JURISDICTION& brackets)
@@ -103,9 +105,8 @@ void FillSpouseTransfer(TaxData_MB_Sch2& mbSch2, const TaxData_T1New& t1, const 
 
 bool MayClaimDependantsDisability(const TaxData_T1New& t1, const DependantInfoStruct* list)
 {
-    const auto isInfirm = [](const DependantItemStruct& dependant) { return dependant.m_infirm; };
-    return (list && std::any_of(list->m_dependants.begin(), list->m_dependants.end(), isInfirm)) ||
-           t1.m_disabilityTransferDependantNo1 > 0 || t1.m_disabilityTransferDependantNo2 > 0 ||
+    const bool listsInfirmDependant = list && list->GetDisabledDependantsBetweenAges(INT_MIN, INT_MAX) > 0;
+    return listsInfirmDependant || t1.m_disabilityTransferDependantNo1 > 0 || t1.m_disabilityTransferDependantNo2 > 0 ||
            t1.m_disabilityTransferDependantNo3 > 0;
 }
 
@@ -152,11 +153,12 @@ void CMBTaxManager::SyncSharedField(bool skip, ENUMTYPE_FORM source, TaxData_T1N
 {
     if (skip || (source != FORM_T1 && source != FORM_MB_TAX) || !Require(__func__, m_mbTax))
         return;
-    int& onMb428 = m_mbTax->fld_5844.m_claim.m_value;
-    const int claim = source == FORM_T1 ? t1->m_disabilityClaim : onMb428;
-    int& copy = source == FORM_T1 ? onMb428 : t1->m_disabilityClaim;
-    const bool withdrawn = copy && !claim;
-    copy = claim;
+    const bool claimedOnEither = t1->m_disabilityClaim || m_mbTax->fld_5844.m_claim;
+    if (source == FORM_T1)
+        m_mbTax->fld_5844.m_claim = t1->m_disabilityClaim;
+    else
+        t1->m_disabilityClaim = m_mbTax->fld_5844.m_claim.m_value;
+    const bool withdrawn = claimedOnEither && !t1->m_disabilityClaim;
 
     // The claim raised these two counts to 1. Any other number was typed, and a 1 may stand for a dependant.
     if (!withdrawn || MayClaimDependantsDisability(*t1, m_depInfo))

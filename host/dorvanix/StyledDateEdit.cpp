@@ -51,12 +51,10 @@ QDate StyledDateEdit::Parse(const QString& text) const
 
 void StyledDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         TakeEntry();
-        emit editingFinished();
-    } else {
+    else
         lineEdit()->event(event);
-    }
 }
 
 void StyledDateEdit::focusInEvent(QFocusEvent* event)

@@ -48,13 +48,6 @@ protected:
                           list->visualItemRect(page ? item->child(page - 1) : item).center());
     }
 
-    void ChooseReturn(int index)
-    {
-        auto* list = m_window.findChild<QTreeWidget*>("pageList");
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(index)).center());
-    }
-
     QScrollArea& Area() { return *qobject_cast<QScrollArea*>(m_window.findChild<QStackedWidget*>()->currentWidget()); }
 
     // In the open dialog if there is one, else on the page shown.
@@ -488,7 +481,7 @@ TEST_F(CoupleWindow, ARefusalOnTheOtherReturnIsListedAndClosingAsksAboutIt)
 {
     const auto namesIt = AllOf(HasSubstr("Not taken"), HasSubstr("MB428, page 1 (Return 1: Morgan Sample)"));
     Enter("fld_5839", "12,5");
-    ChooseReturn(1);
+    Choose("Return 2: Alex Sample");
     EXPECT_THAT(MessageText(), namesIt);
     EXPECT_THAT(Answering({QMessageBox::Cancel}, [&] { EXPECT_FALSE(m_window.close()); }), namesIt);
     EXPECT_THAT(Answering({QMessageBox::Discard}, [&] { EXPECT_TRUE(m_window.close()); }), namesIt);
